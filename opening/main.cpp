@@ -6,6 +6,7 @@
 #include "frmAbertura.h"
 #include "platform/Clock.h"
 #include "platform/Display.h"
+#include "platform/EarlyStart.h"
 #include "platform/MessageBox.h"
 #include "platform/Program.h"
 #include "platform/ProgramFolder.h"
@@ -16,6 +17,7 @@
 #include "sound/frmSom.h"
 
 #include <QApplication>
+#include <future>
 #include <memory>
 
 using platform::forms::FormHolder;
@@ -25,22 +27,28 @@ int main(int argc, char* argv[])
     platform::explainMissingDisplay(QStringLiteral(
         "Tolvane: nenhuma tela gráfica foi encontrada. Abra o simulado numa sessão gráfica (com a variável "
         "DISPLAY ou WAYLAND_DISPLAY definida)."));
+    // What the opening screen needs first is prepared on other threads
+    // while the toolkit and the program start: the fonts and the first frame.
+    platform::EarlyStart inicio;
     // The screens are designed for 800 x 600: on a larger screen they grow to fill it.
     platform::scaleDesignToScreen(800, 600);
     QApplication app(argc, argv);
     platform::displayFound();
+    inicio.toolkitBuilt();
     QApplication::setApplicationName(QStringLiteral("Tolvane"));
     QGuiApplication::setDesktopFileName(QStringLiteral("br.tolvane.Tolvane"));
     platform::setMessageBoxTitle(QStringLiteral("TOLVANE"));
-    assets::inicializa();
 
     const QString pastaPrograma = platform::programFolder();
-    // A second copy on the same bank would clear this copy's drawn-question marks.
-    const platform::SingleInstance instancia(platform::fileInFolder(pastaPrograma, bank::arquivoBanco));
-    if (instancia.outcome() == platform::SingleInstance::Outcome::HeldByLiveProcess) {
-        platform::MsgBox(QStringLiteral("O simulado já está aberto em outra janela ou por outro usuário deste computador."));
-        return 1;
-    }
+    // A second copy on the same bank would clear this copy's drawn-question
+    // marks. The lock is taken on a second thread (it waits on the disk)
+    // while the opening screen is built, and decides before it shows.
+    auto tomandoBloqueio = std::async(std::launch::async, [banco = platform::fileInFolder(pastaPrograma, bank::arquivoBanco)] {
+        return std::make_unique<const platform::SingleInstance>(banco);
+    });
+    std::unique_ptr<const platform::SingleInstance> instancia;   // held until the screens are gone
+    assets::inicializa();
+    assets::antecipa(assets::quadroAbertura(1));
 
     // Everything below ends before the application does, in reverse order:
     // the screens first, then the sound player, then the clock.
@@ -57,7 +65,14 @@ int main(int argc, char* argv[])
             return tolvane.Loaded() && !platform::programEnded() ? tolvane.get() : nullptr;
         });
     });
+    abertura();
+    instancia = tomandoBloqueio.get();
+    if (instancia->outcome() == platform::SingleInstance::Outcome::HeldByLiveProcess) {
+        platform::MsgBox(QStringLiteral("O simulado já está aberto em outra janela ou por outro usuário deste computador."));
+        return 1;
+    }
     abertura().Me.Show();
+    inicio.finish();
 
     const int estado = app.exec();
     memoria.aguarda(3000);
