@@ -16,7 +16,7 @@ struct MultimediaPlayer::Engine {
     const soundengine::Api* api = nullptr;
     soundengine::Engine* engine = nullptr;
 
-    explicit Engine(const QString& folder) : module(fileInFolder(folder, QString::fromLatin1(soundengine::kModuleFile)))
+    Engine(const QString& folder, const QString& soundFont) : module(fileInFolder(folder, QString::fromLatin1(soundengine::kModuleFile)))
     {
         const auto entry = reinterpret_cast<soundengine::EntryPoint>(module.resolve(soundengine::kEntryPoint));
         const soundengine::Api* found = entry ? entry() : nullptr;
@@ -27,7 +27,7 @@ struct MultimediaPlayer::Engine {
             return;
         }
         api = found;
-        engine = api->create();
+        engine = api->create(soundFont.toLocal8Bit().constData());
     }
 
     ~Engine()
@@ -39,7 +39,10 @@ struct MultimediaPlayer::Engine {
     }
 };
 
-MultimediaPlayer::MultimediaPlayer(const QString& engineFolder) : engine_(std::make_unique<Engine>(engineFolder)) {}
+MultimediaPlayer::MultimediaPlayer(const QString& engineFolder, const QString& soundFont)
+    : engine_(std::make_unique<Engine>(engineFolder, soundFont))
+{
+}
 
 MultimediaPlayer::~MultimediaPlayer() = default;
 

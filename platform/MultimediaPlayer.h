@@ -15,6 +15,8 @@
 //
 // The engine behind it is a module in the folder handed to the player
 // (SoundEngine.h), loaded when the player is made: without it, silence.
+// Tunes play with the soundfont handed to the player; without a usable one,
+// tunes are silent and short sounds still play.
 #include <QString>
 
 #include <memory>
@@ -23,7 +25,7 @@ namespace platform {
 
 class MultimediaPlayer {
 public:
-    explicit MultimediaPlayer(const QString& engineFolder);
+    MultimediaPlayer(const QString& engineFolder, const QString& soundFont);
     ~MultimediaPlayer();
     MultimediaPlayer(const MultimediaPlayer&) = delete;
     MultimediaPlayer& operator=(const MultimediaPlayer&) = delete;

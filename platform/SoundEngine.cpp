@@ -23,9 +23,6 @@ namespace platform::soundengine {
 
 namespace {
 
-// The General MIDI soundfont of the system package; named here so that MIDI
-// playback never depends on a setting of the machine.
-constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 constexpr int kSampleRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kChunkSamples = 1024;   // about 23 ms of latency
@@ -65,8 +62,9 @@ struct Engine {
     int synthRate = kSampleRate;             // the output's rate, or half of it
     std::vector<std::int16_t> synthesised;   // one stretch at the synthesiser's rate, left and right
     std::int16_t previous[2] = {0, 0};       // the last frame of the stretch before
+    const std::string soundFont;             // named by the program, so no setting of the machine counts
 
-    Engine()
+    explicit Engine(const char* soundFontFile) : soundFont(soundFontFile ? soundFontFile : "")
     {
         // SDL would otherwise take over SIGINT and SIGTERM, and the program
         // could no longer be stopped from outside.
@@ -133,7 +131,7 @@ struct Engine {
         // The program's tunes sound a dozen notes at most; each voice costs memory.
         fluid_settings_setint(settings, "synth.polyphony", 64);
         synth = settings ? new_fluid_synth(settings) : nullptr;
-        if (!synth || fluid_synth_sfload(synth, kSoundFont, 1) == FLUID_FAILED) {
+        if (!synth || loadSoundFont() == FLUID_FAILED) {
             if (synth)
                 delete_fluid_synth(synth);
             synth = nullptr;
@@ -147,6 +145,17 @@ struct Engine {
         malloc_trim(0);
 #endif
         return true;
+    }
+
+    // A soundfont that holds only the tunes' instruments lacks the piano
+    // every channel starts on; the synthesiser's warnings about it, sixteen
+    // lines at each start, are left out. Errors still reach the standard error.
+    int loadSoundFont()
+    {
+        fluid_log_function_t warnings = fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
+        const int loaded = fluid_synth_sfload(synth, soundFont.c_str(), 1);
+        fluid_set_log_function(FLUID_WARN, warnings, nullptr);
+        return loaded;
     }
 
     // Called with `midiLock` held: the synthesiser falls silent at once.
@@ -270,9 +279,9 @@ bool hasDevice(const Engine* e)
     return e->deviceOpen;
 }
 
-Engine* create()
+Engine* create(const char* soundFont)
 {
-    return new Engine;
+    return new Engine(soundFont);
 }
 
 void destroy(Engine* e)

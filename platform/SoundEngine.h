@@ -10,7 +10,7 @@
 namespace platform::soundengine {
 
 // Bumped whenever the table below changes; a module of another version is not used.
-constexpr std::uint32_t kVersion = 1;
+constexpr std::uint32_t kVersion = 2;
 
 // The file name of the module and of the one function it exports.
 constexpr const char* kModuleFile = "libsoundengine.so";
@@ -20,7 +20,9 @@ struct Engine;
 
 struct Api {
     std::uint32_t version;
-    Engine* (*create)();                 // starts the audio device; never null
+    // Starts the audio device; never null. MIDI tunes play with the soundfont
+    // named, read when the first tune is opened.
+    Engine* (*create)(const char* soundFont);
     void (*destroy)(Engine*);
     void (*close)(Engine*);              // stops and releases what is open
     void (*open)(Engine*, const char*);  // a file name in the local 8-bit encoding

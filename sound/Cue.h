@@ -25,4 +25,10 @@ constexpr const char* cueFileName(Cue cue)
     return "";
 }
 
+// The soundfont the tunes play with, written beside them by the build with
+// only their instruments; and the system's General MIDI soundfont it is
+// copied from (package timgm6mb-soundfont), used should the copy be missing.
+constexpr const char* kSoundFontFileName = "timbres.sf2";
+constexpr const char* kSystemSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
 } // namespace sound

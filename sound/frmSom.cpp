@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QObject>
 #include <QTimer>
 
@@ -12,6 +13,15 @@
 namespace sound {
 
 namespace {
+
+// The tunes' own soundfont, which the build copies into the program folder
+// with only their instruments; without it, the whole General MIDI soundfont
+// of the system, which sounds the same and costs some megabytes more.
+QString bancoDeTimbres(const QString& pasta)
+{
+    const QString proprio = platform::fileInFolder(pasta, QString::fromLatin1(kSoundFontFileName));
+    return QFileInfo::exists(proprio) ? proprio : QString::fromLatin1(kSystemSoundFont);
+}
 
 bool ehEfeitoCurto(Cue cue)
 {
@@ -52,7 +62,7 @@ private:
 
 } // namespace
 
-frmSom::frmSom(const QString& folder) : mmcSom(folder), folder_(folder)
+frmSom::frmSom(const QString& folder) : mmcSom(folder, bancoDeTimbres(folder)), folder_(folder)
 {
     // The effects are short and cheap to decode, so they are ready before
     // their first cue; the synthesiser and its soundfont wait for the first

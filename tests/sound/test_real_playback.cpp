@@ -153,7 +153,7 @@ TEST_F(RealPlayback, UnplayableFilesGiveSilence)
     damagedMid.write("MThd nothing that a sequencer could read");
     damagedMid.close();
 
-    platform::MultimediaPlayer player(QStringLiteral(TOLVANE_PROGRAM_DIR));
+    platform::MultimediaPlayer player(QStringLiteral(TOLVANE_PROGRAM_DIR), programFile("timbres.sf2"));
     const auto cue = [&](const QString& path) {
         player.setCommand(QStringLiteral("close"));
         player.setFileName(path);
@@ -173,6 +173,28 @@ TEST_F(RealPlayback, UnplayableFilesGiveSilence)
     const auto samples = outputSamples();
     EXPECT_GT(peakBetween(samples, 0, sampleIndex(cut)), 1000);
     EXPECT_LE(peakBetween(samples, sampleIndex(cut) + seconds(0.3), samples.size()), kQuiet);
+}
+
+// A soundfont that cannot be read silences the tunes only: the short sounds
+// around them still play.
+TEST_F(RealPlayback, WithoutAUsableSoundFontOnlyTheTunesAreSilent)
+{
+    platform::MultimediaPlayer player(QStringLiteral(TOLVANE_PROGRAM_DIR), dir.filePath(QStringLiteral("nenhum.sf2")));
+    const auto cue = [&](const char* file) {
+        player.setCommand(QStringLiteral("close"));
+        player.setFileName(programFile(file));
+        player.setCommand(QStringLiteral("open"));
+        player.setCommand(QStringLiteral("play"));
+    };
+    cue("jogo.mid");
+    ASSERT_TRUE(letPlay(1.0));
+    const qsizetype chime = written();
+    cue("certo.wav");
+    ASSERT_TRUE(letPlay(0.5));
+
+    const auto samples = outputSamples();
+    EXPECT_LE(peakBetween(samples, 0, sampleIndex(chime)), kQuiet) << "a tune played without a soundfont";
+    EXPECT_GT(peakBetween(samples, sampleIndex(chime), samples.size()), 3000) << "the chime was silent";
 }
 
 // A machine without a sound device: SDL starts but the device cannot be
@@ -205,7 +227,7 @@ TEST_F(RealPlayback, AMissingOrDamagedSoundEngineGivesSilence)
     estragado.close();
 
     for (const QString& pasta : {semMotor, motorEstragado}) {
-        platform::MultimediaPlayer player(pasta);
+        platform::MultimediaPlayer player(pasta, programFile("timbres.sf2"));
         EXPECT_FALSE(player.hasDevice()) << qPrintable(pasta);
         player.setFileName(programFile("jogo.mid"));
         player.setCommand(QStringLiteral("open"));

@@ -1,8 +1,11 @@
 // Writes the game's eight sound files into a folder: six synthesised
-// effects and two MIDI tunes read from their note-by-note sources.
-//   soundgen PASTA_DE_SAIDA PASTA_DAS_MUSICAS
+// effects and two MIDI tunes read from their note-by-note sources; and
+// beside them the soundfont the tunes play with, only their instruments
+// copied out of the General MIDI soundfont given.
+//   soundgen PASTA_DE_SAIDA PASTA_DAS_MUSICAS BANCO_DE_TIMBRES
 #include "Effects.h"
 #include "Midi.h"
+#include "SoundFont.h"
 #include "Tune.h"
 #include "Wav.h"
 
@@ -14,12 +17,13 @@
 
 int main(int argc, char* argv[])
 {
-    if (argc != 3) {
-        std::fputs("uso: soundgen PASTA_DE_SAIDA PASTA_DAS_MUSICAS\n", stderr);
+    if (argc != 4) {
+        std::fputs("uso: soundgen PASTA_DE_SAIDA PASTA_DAS_MUSICAS BANCO_DE_TIMBRES\n", stderr);
         return 2;
     }
     const std::string output = argv[1];
     const std::string tuneFolder = argv[2];
+    const std::string soundFontSource = argv[3];
     try {
         // Every source is read before anything is written, so a bad tune
         // leaves no half-made set of files behind.
@@ -27,6 +31,11 @@ int main(int argc, char* argv[])
         std::vector<std::pair<std::string, soundgen::Tune>> tunes;
         for (const char* name : {"abre", "jogo"})
             tunes.emplace_back(name, soundgen::readTune(tuneFolder + "/" + name + ".tune"));
+        std::vector<soundgen::Tune> played;
+        for (const auto& [name, tune] : tunes)
+            played.push_back(tune);
+        const std::set<soundgen::Preset> presets = soundgen::presetsOf(played);
+        const std::vector<std::uint8_t> soundFont = soundgen::soundFontSubset(soundFontSource, presets);
 
         for (const soundgen::Effect& effect : effects) {
             soundgen::writeWav(output + "/" + effect.fileName, effect.samples);
@@ -39,6 +48,8 @@ int main(int argc, char* argv[])
             std::printf("%s.mid    %5.1f s  %zu vozes\n", name.c_str(), soundgen::tuneSeconds(tune),
                         tune.voices.size());
         }
+        soundgen::writeSoundFont(output + "/" + soundgen::kSoundFontFile, soundFont);
+        std::printf("%s %zu instrumentos, %zu KiB\n", soundgen::kSoundFontFile, presets.size(), soundFont.size() / 1024);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "soundgen: %s\n", error.what());
         return 1;
