@@ -22,8 +22,11 @@ void antecipa(const QString& caminho);
 
 // The embedded picture ":/imagens/<nome>"; an empty picture if it is missing.
 // When the program is scaled up (a device pixel ratio above 1), the copy
-// painted at twice the size, which keeps the picture sharp.
+// painted at twice the size, which keeps the picture sharp, brought to the
+// screen's own pixels when the scale lies below 2.
 QPixmap imagem(const QString& nome);
+// The same at a given scale (1: the design's own pixels).
+QPixmap imagem(const QString& nome, qreal escala);
 
 // Opening frame 1..12.
 QPixmap quadroDaAbertura(int numero);

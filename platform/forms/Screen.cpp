@@ -3,6 +3,7 @@
 #include "platform/Units.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
 
 namespace platform::forms {
@@ -21,7 +22,9 @@ int ScreenHeight() { return pixelsToTwips(screenSize().height()); }
 
 QPixmap LoadPicture(const QString& path)
 {
-    return QPixmap(path);
+    // Through QImage: QPixmap(path) would also keep the picture in the
+    // toolkit's pixmap cache after its window has let it go.
+    return QPixmap::fromImage(QImage(path));
 }
 
 } // namespace platform::forms

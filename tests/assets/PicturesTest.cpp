@@ -143,3 +143,21 @@ TEST(Pictures, OpeningFramesMoveTheMascotRightwards)
     EXPECT_LT(mascotCentreX(loadOpeningFrame(1)), 100);
     EXPECT_GT(mascotCentreX(loadOpeningFrame(12)), 400);
 }
+
+// On a screen scaled up, a picture keeps its size on the design and is held
+// in the screen's own pixels: from the copy painted at twice the size,
+// brought down below a scale of 2 (sharp, and no more memory than shown),
+// and kept at twice the size above it, for the toolkit to enlarge.
+TEST(Pictures, ScaledPicturesKeepTheirDesignSizeInTheScreensPixels)
+{
+    assets::inicializa();
+    const QSize design = loadOpeningFrame(1).size();
+    for (const qreal scale : {1.0, 1.28, 1.8, 2.0, 2.5}) {
+        const QPixmap frame = assets::imagem(QStringLiteral("abertura-01.png"), scale);
+        const qreal held = std::min(scale, 2.0);
+        EXPECT_EQ(frame.devicePixelRatio(), held) << scale;
+        EXPECT_NEAR(frame.width(), design.width() * held, 1) << scale;
+        EXPECT_NEAR(frame.height(), design.height() * held, 1) << scale;
+        EXPECT_NEAR(frame.deviceIndependentSize().width(), design.width(), 1) << scale;
+    }
+}
