@@ -61,6 +61,15 @@ const QPixmap& frmAbertura::quadro(int numero)
     return holder.Picture();
 }
 
+// The hop is over: the frames go before the quiz screen reads its own
+// pictures, so the two screens' pictures are never held together. The frame
+// on show stays, held by picFigura, until the opening closes.
+void frmAbertura::soltaQuadros()
+{
+    for (const auto& [indice, holder] : picAnima)
+        holder->setPicture(QPixmap());
+}
+
 void frmAbertura::tmrSom_Timer()
 {
     if (++toquesSom == 4) {
@@ -94,6 +103,7 @@ void frmAbertura::Comeca_Exame()
 {
     tmrAnima.setEnabled(false);
     tmrSom.setEnabled(false);
+    soltaQuadros();
     som_.Click_Iniciar();
     frmTolvane* tolvane = mostraTolvane_();
     if (!tolvane)

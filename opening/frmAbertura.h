@@ -56,6 +56,7 @@ private:
     void Comeca_Exame();
     // Frame 1..12 of the hop, read into its holder the first time it is needed.
     const QPixmap& quadro(int numero);
+    void soltaQuadros();
 
     sound::CuePlayer& som_;
     MostraTolvane mostraTolvane_;

@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/EarlyStart.h"
+#include "platform/Memory.h"
 #include "platform/MessageBox.h"
 #include "platform/Program.h"
 #include "platform/ProgramFolder.h"
@@ -24,6 +25,7 @@ using platform::forms::FormHolder;
 
 int main(int argc, char* argv[])
 {
+    platform::returnLargeBlocksWhenFreed();
     platform::explainMissingDisplay(QStringLiteral(
         "Tolvane: nenhuma tela gráfica foi encontrada. Abra o simulado numa sessão gráfica (com a variável "
         "DISPLAY ou WAYLAND_DISPLAY definida)."));
