@@ -8,7 +8,7 @@
 // A missing or damaged file, or a machine without a sound device, gives
 // silence: no command ever reports a failure or throws.
 //
-// Short sounds are decoded once and kept for the life of the player. MIDI
+// A short sound is decoded when it is opened and freed when it is closed. MIDI
 // files all play through one software synthesiser, made with the first tune
 // and kept: its soundfont is read once, and only the instruments the tunes
 // use are loaded from it, so a later tune costs no more than reading its file.

@@ -14,7 +14,6 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -41,7 +40,8 @@ bool isMidi(const std::string& path)
 
 } // namespace
 
-// Short sounds are decoded by the mixer once and kept. MIDI goes to one
+// A short sound is decoded by the mixer when it is opened and freed when it
+// is closed, so only the one on the channel is held. MIDI goes to one
 // software synthesiser, made with the first tune and kept for the life of the
 // player: it holds the soundfont, loading from it only the instruments the
 // tunes use. The mixer pulls the synthesiser's output from its own thread, so
@@ -51,7 +51,6 @@ struct Engine {
     bool deviceOpen = false;
     int outputRate = kSampleRate;
     int outputChannels = kChannels;
-    std::map<std::string, Mix_Chunk*> sounds;   // every short sound decoded so far
     Mix_Chunk* openSound = nullptr;
 
     mutable std::mutex midiLock;
@@ -87,8 +86,8 @@ struct Engine {
         if (deviceOpen) {
             Mix_HaltChannel(-1);
             Mix_HookMusic(nullptr, nullptr);   // waits for the mixer to leave render()
-            for (auto& [path, chunk] : sounds)
-                Mix_FreeChunk(chunk);
+            if (openSound)
+                Mix_FreeChunk(openSound);
             Mix_CloseAudio();
         }
         if (tune)
@@ -99,16 +98,6 @@ struct Engine {
             delete_fluid_settings(settings);
         if (sdlStarted)
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-
-    Mix_Chunk* sound(const std::string& path)
-    {
-        if (auto found = sounds.find(path); found != sounds.end())
-            return found->second;
-        Mix_Chunk* fresh = Mix_LoadWAV(path.c_str());
-        if (fresh)
-            sounds.emplace(path, fresh);
-        return fresh;
     }
 
     // Made once, with the first tune. Called with `midiLock` held.
@@ -220,6 +209,8 @@ void close(Engine* e)
     if (!e->deviceOpen)
         return;
     Mix_HaltChannel(-1);
+    if (e->openSound)
+        Mix_FreeChunk(e->openSound);
     e->openSound = nullptr;
     const std::lock_guard<std::mutex> guard(e->midiLock);
     e->stopTune();
@@ -233,7 +224,7 @@ void open(Engine* e, const char* fileName)
         return;
     const std::string path(fileName);
     if (!isMidi(path)) {
-        e->openSound = e->sound(path);
+        e->openSound = Mix_LoadWAV(path.c_str());   // a few hundred microseconds
         return;
     }
     // The file is read here, so the mixer's thread never waits on the disk.

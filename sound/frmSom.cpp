@@ -23,11 +23,6 @@ QString bancoDeTimbres(const QString& pasta)
     return QFileInfo::exists(proprio) ? proprio : QString::fromLatin1(kSystemSoundFont);
 }
 
-bool ehEfeitoCurto(Cue cue)
-{
-    return QString::fromLatin1(cueFileName(cue)).endsWith(QLatin1String(".wav"));
-}
-
 // Calls `acao` once, from the event loop, after the first paint of any of the
 // program's widgets has been handled (its picture is then on the screen), or
 // after `limiteMs` should no paint come.
@@ -64,16 +59,6 @@ private:
 
 frmSom::frmSom(const QString& folder) : mmcSom(folder, bancoDeTimbres(folder)), folder_(folder)
 {
-    // The effects are short and cheap to decode, so they are ready before
-    // their first cue; the synthesiser and its soundfont wait for the first
-    // tune, which may never come (sound switched off).
-    for (Cue cue : kAllCues) {
-        if (!ehEfeitoCurto(cue))
-            continue;
-        mmcSom.setFileName(fileOf(cue));
-        mmcSom.setCommand(QStringLiteral("open"));
-    }
-    mmcSom.setCommand(QStringLiteral("close"));
 }
 
 QString frmSom::fileOf(Cue cue) const

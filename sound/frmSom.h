@@ -15,8 +15,8 @@ namespace sound {
 class frmSom final : public CuePlayer {
 public:
     // Plays the files found in `folder`, through the sound engine module that
-    // sits there with them (the program folder). The short effects are decoded here,
-    // once; the synthesiser for the tunes is set up with the first tune.
+    // sits there with them (the program folder). Each effect is decoded as
+    // its cue comes; the synthesiser for the tunes is set up with the first tune.
     explicit frmSom(const QString& folder);
 
     void stop() override;
