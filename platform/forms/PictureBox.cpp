@@ -21,8 +21,13 @@ protected:
     {
         QPainter painter(this);
         painter.fillRect(event->rect(), toQColor(box_.backColor_));
-        if (!box_.picture_.isNull())
-            painter.drawPixmap(0, 0, box_.picture_);
+        if (box_.picture_.isNull())
+            return;
+        // A picture held in the screen's own pixels lands pixel for pixel:
+        // smoothing would only cost time, a lot of it at a scale like 1.28.
+        if (box_.picture_.devicePixelRatio() == devicePixelRatioF())
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawPixmap(0, 0, box_.picture_);
     }
 
 private:
