@@ -456,8 +456,11 @@ class Programa:
 # ---- the program folder and its bank --------------------------------------
 
 def copia_programa(origem, destino):
-    """A private copy of the built program folder, for one case to damage at will."""
-    shutil.copytree(origem, destino, symlinks=False)
+    """A private copy of the built program folder, for one case to damage at will.
+    A lock left there by a run of the program killed by hand is not copied:
+    each case starts as a fresh install does."""
+    shutil.copytree(origem, destino, symlinks=False,
+                    ignore=shutil.ignore_patterns("tolvane.mdb.lock*"))
     return destino
 
 
