@@ -58,6 +58,15 @@ protected:
 
     std::vector<std::int16_t> outputSamples() const { return samplesOf(readAll(output)); }
 
+    // One cue as the program sends it: close, set the file, open, play.
+    static void play(platform::MultimediaPlayer& player, const QString& path)
+    {
+        player.setCommand(QStringLiteral("close"));
+        player.setFileName(path);
+        player.setCommand(QStringLiteral("open"));
+        player.setCommand(QStringLiteral("play"));
+    }
+
     static std::size_t sampleIndex(qsizetype bytePosition) { return static_cast<std::size_t>(bytePosition / 2); }
     static std::size_t seconds(double s) { return static_cast<std::size_t>(s * kRate * 2); }
 
@@ -153,13 +162,8 @@ TEST_F(RealPlayback, UnplayableFilesGiveSilence)
     damagedMid.write("MThd nothing that a sequencer could read");
     damagedMid.close();
 
-    platform::MultimediaPlayer player(QStringLiteral(TOLVANE_PROGRAM_DIR), programFile("timbres.sf2"));
-    const auto cue = [&](const QString& path) {
-        player.setCommand(QStringLiteral("close"));
-        player.setFileName(path);
-        player.setCommand(QStringLiteral("open"));
-        player.setCommand(QStringLiteral("play"));
-    };
+    platform::MultimediaPlayer player(QStringLiteral(TOLVANE_PROGRAM_DIR), programFile(sound::kSoundFontFileName));
+    const auto cue = [&](const QString& path) { play(player, path); };
     cue(programFile("jogo.mid"));
     ASSERT_TRUE(letPlay(1.0));
     const qsizetype cut = written();
@@ -180,12 +184,7 @@ TEST_F(RealPlayback, UnplayableFilesGiveSilence)
 TEST_F(RealPlayback, WithoutAUsableSoundFontOnlyTheTunesAreSilent)
 {
     platform::MultimediaPlayer player(QStringLiteral(TOLVANE_PROGRAM_DIR), dir.filePath(QStringLiteral("nenhum.sf2")));
-    const auto cue = [&](const char* file) {
-        player.setCommand(QStringLiteral("close"));
-        player.setFileName(programFile(file));
-        player.setCommand(QStringLiteral("open"));
-        player.setCommand(QStringLiteral("play"));
-    };
+    const auto cue = [&](const char* file) { play(player, programFile(file)); };
     cue("jogo.mid");
     ASSERT_TRUE(letPlay(1.0));
     const qsizetype chime = written();
@@ -227,7 +226,7 @@ TEST_F(RealPlayback, AMissingOrDamagedSoundEngineGivesSilence)
     estragado.close();
 
     for (const QString& pasta : {semMotor, motorEstragado}) {
-        platform::MultimediaPlayer player(pasta, programFile("timbres.sf2"));
+        platform::MultimediaPlayer player(pasta, programFile(sound::kSoundFontFileName));
         EXPECT_FALSE(player.hasDevice()) << qPrintable(pasta);
         player.setFileName(programFile("jogo.mid"));
         player.setCommand(QStringLiteral("open"));

@@ -271,14 +271,13 @@ private:
 
 } // namespace
 
-std::set<Preset> presetsOf(const std::vector<Tune>& tunes)
+std::set<Preset> presetsOf(const Tune& tune)
 {
     constexpr int kPercussionChannel = 10;
     constexpr int kPercussionBank = 128;
     std::set<Preset> presets;
-    for (const Tune& tune : tunes)
-        for (const Voice& voice : tune.voices)
-            presets.emplace(voice.channel == kPercussionChannel ? kPercussionBank : 0, voice.program - 1);
+    for (const Voice& voice : tune.voices)
+        presets.emplace(voice.channel == kPercussionChannel ? kPercussionBank : 0, voice.program - 1);
     return presets;
 }
 

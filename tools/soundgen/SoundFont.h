@@ -20,7 +20,7 @@ using Preset = std::pair<int, int>;
 // The file's name in the program folder.
 constexpr const char* kSoundFontFile = "timbres.sf2";
 
-std::set<Preset> presetsOf(const std::vector<Tune>& tunes);
+std::set<Preset> presetsOf(const Tune& tune);
 
 // The presets, with their source's INFO list (credits included), as the
 // bytes of a SoundFont 2 file. Throws std::runtime_error naming the source

@@ -31,10 +31,9 @@ int main(int argc, char* argv[])
         std::vector<std::pair<std::string, soundgen::Tune>> tunes;
         for (const char* name : {"abre", "jogo"})
             tunes.emplace_back(name, soundgen::readTune(tuneFolder + "/" + name + ".tune"));
-        std::vector<soundgen::Tune> played;
+        std::set<soundgen::Preset> presets;
         for (const auto& [name, tune] : tunes)
-            played.push_back(tune);
-        const std::set<soundgen::Preset> presets = soundgen::presetsOf(played);
+            presets.merge(soundgen::presetsOf(tune));
         const std::vector<std::uint8_t> soundFont = soundgen::soundFontSubset(soundFontSource, presets);
 
         for (const soundgen::Effect& effect : effects) {
