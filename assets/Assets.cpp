@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QImage>
 #include <QGuiApplication>
+#include <QThread>
 
 #include <algorithm>
 #include <future>
@@ -79,11 +80,14 @@ void inicializa()
     Q_UNUSED(registered);
 }
 
-void antecipa(const QString& caminho)
+void antecipa(const QString& caminho, qreal escalaPrevista)
 {
     if (antecipada.imagem.valid())
         return;
-    antecipada.razao = escala();
+    // The toolkit takes the first thread that uses it for the program's main
+    // thread: the caller claims it before the decoding thread can.
+    QThread::currentThread();
+    antecipada.razao = escalaPrevista;
     const QString dobrada = copiaDobrada(caminho, antecipada.razao);
     antecipada.caminho = dobrada.isEmpty() ? caminho : dobrada;
     antecipada.imagem = std::async(std::launch::async, [c = antecipada.caminho, d = !dobrada.isEmpty(), r = antecipada.razao] {
