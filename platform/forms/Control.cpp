@@ -130,6 +130,11 @@ Control::Control(Container& container, QWidget* widget, WidgetKind kind) : widge
     widget_->setProperty(windowlessProperty, kind_ == WidgetKind::windowless);
     setMouseArea(widget_);
     ZOrder(ZOrderPosition::front);
+    // A control gets its place and size from the form's layout. Shown
+    // without one, the toolkit would first measure its text to size it, in a
+    // font the layout is about to replace, and loading that font is much of
+    // the cost of a form's first appearance.
+    widget_->resize(widget_->size());
     widget_->show();
 }
 
