@@ -24,7 +24,10 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 constexpr int kChannels = 2;
-constexpr int kChunkSamples = 1024;   // about 23 ms of latency
+// About 46 ms: a cue starts that much after it is asked for at most, which
+// is not heard as late, and the mixer wakes half as often as with 23 ms
+// (each wake-up of its thread costs about as much as the synthesis itself).
+constexpr int kChunkSamples = 2048;
 constexpr int kChannel = 0;           // the mixer channel of the short sounds
 
 // SDL2_mixer chooses the decoder from the extension, and so does the engine.

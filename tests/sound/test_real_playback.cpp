@@ -37,7 +37,7 @@ protected:
     {
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", file.toLocal8Bit().constData(), 1);
-        setenv("SDL_DISKAUDIODELAY", "2", 1);   // ms per 23 ms buffer
+        setenv("SDL_DISKAUDIODELAY", "2", 1);   // ms per buffer of the mixer
     }
 
     qsizetype written() const { return QFileInfo(output).size(); }
