@@ -5,7 +5,6 @@
 #include <QFont>
 #include <QImage>
 #include <QGuiApplication>
-#include <QThread>
 
 #include <algorithm>
 #include <future>
@@ -80,14 +79,11 @@ void inicializa()
     Q_UNUSED(registered);
 }
 
-void antecipa(const QString& caminho, qreal escalaPrevista)
+void antecipa(const QString& caminho)
 {
     if (antecipada.imagem.valid())
         return;
-    // The toolkit takes the first thread that uses it for the program's main
-    // thread: the caller claims it before the decoding thread can.
-    QThread::currentThread();
-    antecipada.razao = escalaPrevista;
+    antecipada.razao = escala();
     const QString dobrada = copiaDobrada(caminho, antecipada.razao);
     antecipada.caminho = dobrada.isEmpty() ? caminho : dobrada;
     antecipada.imagem = std::async(std::launch::async, [c = antecipada.caminho, d = !dobrada.isEmpty(), r = antecipada.razao] {

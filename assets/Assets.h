@@ -11,17 +11,14 @@ namespace assets {
 
 // Registers the embedded pictures and the substitute of the screens' font
 // ("Comic Sans MS" is drawn with Comic Neue). main() calls it once, before
-// the first screen is built (before the QApplication, too, is fine); calling
-// it again does no harm.
+// the first screen is built; calling it again does no harm.
 void inicializa();
 
 // Starts decoding, on a second thread, the picture the first window shows
-// (its resource path; the copy imagem() would choose at the given scale),
-// while the toolkit starts and the program builds its first window; imagem()
-// then takes it as soon as it is ready, if the program did come up at that
-// scale. Needs no QApplication: call it right after inicializa(). The first
-// call counts.
-void antecipa(const QString& caminho, qreal escalaPrevista);
+// (its resource path; the copy imagem() would choose), while the program
+// builds its first window; imagem() then takes it as soon as it is ready.
+// Call after inicializa(); the first call counts.
+void antecipa(const QString& caminho);
 
 // The embedded picture ":/imagens/<nome>"; an empty picture if it is missing.
 // When the program is scaled up (a device pixel ratio above 1), the copy

@@ -33,9 +33,7 @@ int main(int argc, char* argv[])
     // while the toolkit and the program start: the fonts and the first frame.
     platform::EarlyStart inicio;
     // The screens are designed for 800 x 600: on a larger screen they grow to fill it.
-    const double escala = platform::scaleDesignToScreen(800, 600);
-    assets::inicializa();
-    assets::antecipa(assets::quadroAbertura(1), escala);
+    platform::scaleDesignToScreen(800, 600);
     QApplication app(argc, argv);
     platform::displayFound();
     inicio.toolkitBuilt();
@@ -51,6 +49,8 @@ int main(int argc, char* argv[])
         return std::make_unique<const platform::SingleInstance>(banco);
     });
     std::unique_ptr<const platform::SingleInstance> instancia;   // held until the screens are gone
+    assets::inicializa();
+    assets::antecipa(assets::quadroAbertura(1));
 
     // Everything below ends before the application does, in reverse order:
     // the screens first, then the sound player, then the clock.
