@@ -10,6 +10,7 @@ the case, it never stalls the run.
 
 import contextlib
 import difflib
+import fcntl
 import os
 import re
 import shutil
@@ -140,9 +141,27 @@ class Tela:
         self.wm = None
         self.numero = None
         self.clipboard = None
+        self.reserva = None
+
+    def _reserva(self, n):
+        """Claims display n among these tests; two that start together would
+        otherwise both see it free and share one screen and one openbox."""
+        arquivo = open(f"/tmp/tolvane-e2e-tela-{n}.lock", "w")
+        try:
+            fcntl.flock(arquivo, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        except OSError:
+            arquivo.close()
+            return False
+        self.reserva = arquivo  # released when closed, or when the process dies
+        return True
 
     def __enter__(self):
         for n in DISPLAYS:
+            if self.reserva:
+                self.reserva.close()
+                self.reserva = None
+            if not self._reserva(n):
+                continue
             if os.path.exists(f"/tmp/.X{n}-lock") or os.path.exists(f"/tmp/.X11-unix/X{n}"):
                 continue
             log = open(os.path.join(self.pasta, f"xvfb-{n}.log"), "w")
@@ -163,6 +182,8 @@ class Tela:
             self.xvfb = xvfb
             break
         if not self.xvfb:
+            if self.reserva:
+                self.reserva.close()
             raise Falha("nenhum display livre entre :91 e :96")
         try:
             wmlog = open(os.path.join(self.pasta, "openbox.log"), "w")
@@ -171,6 +192,16 @@ class Tela:
             espera(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in
                    roda(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env()).stdout,
                    10, "o openbox assumir a tela", passo=0.1)
+            # openbox claims the screen before it has read its settings and
+            # taken in the windows already there; the program's first window
+            # was seen never to appear when it came in between. A desktop
+            # switch there and back, asked again until done, is answered only
+            # once its event loop runs.
+            for mesa in ("1", "0"):
+                def mudou(mesa=mesa):
+                    self.x("xdotool", "set_desktop", mesa)
+                    return self.x("xdotool", "get_desktop").stdout.strip() == mesa
+                espera(mudou, 10, f"o openbox mudar para a área de trabalho {mesa}", passo=0.1)
         except BaseException:
             self.__exit__()
             raise
@@ -185,6 +216,9 @@ class Tela:
                 except subprocess.TimeoutExpired:
                     p.kill()
                     p.wait()
+        if self.reserva:
+            self.reserva.close()
+            self.reserva = None
 
     def env(self):
         e = dict(os.environ)
