@@ -17,9 +17,6 @@ namespace soundgen {
 // 128 for a voice on the percussion channel, bank 0 for every other.
 using Preset = std::pair<int, int>;
 
-// The file's name in the program folder.
-constexpr const char* kSoundFontFile = "timbres.sf2";
-
 std::set<Preset> presetsOf(const Tune& tune);
 
 // The presets, with their source's INFO list (credits included), as the

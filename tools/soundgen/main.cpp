@@ -8,6 +8,7 @@
 #include "SoundFont.h"
 #include "Tune.h"
 #include "Wav.h"
+#include "sound/Cue.h"
 
 #include <cstdio>
 #include <exception>
@@ -47,8 +48,8 @@ int main(int argc, char* argv[])
             std::printf("%s.mid    %5.1f s  %zu vozes\n", name.c_str(), soundgen::tuneSeconds(tune),
                         tune.voices.size());
         }
-        soundgen::writeSoundFont(output + "/" + soundgen::kSoundFontFile, soundFont);
-        std::printf("%s %zu instrumentos, %zu KiB\n", soundgen::kSoundFontFile, presets.size(), soundFont.size() / 1024);
+        soundgen::writeSoundFont(output + "/" + sound::kSoundFontFileName, soundFont);
+        std::printf("%s %zu instrumentos, %zu KiB\n", sound::kSoundFontFileName, presets.size(), soundFont.size() / 1024);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "soundgen: %s\n", error.what());
         return 1;
