@@ -44,10 +44,6 @@ void frmAbertura::montaControles()
     for (int quadro = 1; quadro <= 12; ++quadro) {
         PictureBox& holder = picAnima.Load(quadro, Me);
         holder.Move(240 + ((quadro - 1) / 3) * 600, 4200 + ((quadro - 1) % 3) * 600, 495, 495);
-        // Frame 1 shows at once; the others are read as the hop first needs
-        // them, so the window appears without waiting for twelve pictures.
-        if (quadro == 1)
-            holder.setPicture(assets::quadroDaAbertura(quadro));
     }
     for (const auto& [indice, holder] : picAnima) {
         holder->setBorderStyle(Border::none);
@@ -71,10 +67,15 @@ void frmAbertura::montaControles()
     picFigura.setBorderStyle(Border::none);
     picFigura.Move(360, 2040, 8820, 2730);
     picFigura.setAutoSize(true);
-    picFigura.setPicture(picAnima(1).Picture());
 
     rotulo(labEtiqueta.Load(2, Me), 840, 600, QStringLiteral("Simuladão para prova de habilitação de Tolvane"), 20.25);
     rotulo(labEtiqueta.Load(0, Me), 3240, 8400, QStringLiteral("Digite seu nome"), 9.75);
+
+    // Frame 1 shows at once and is taken last: it is being decoded on a
+    // second thread while the controls above are built. The other frames
+    // are read as the hop first needs them.
+    picAnima(1).setPicture(assets::quadroDaAbertura(1));
+    picFigura.setPicture(picAnima(1).Picture());
 
     stackFrontToBack({&comSair, &txtNome, &comComecar, &picFigura});
     setFocusOrder({&txtNome, &picFigura, &comComecar});
