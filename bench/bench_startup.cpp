@@ -7,13 +7,18 @@
 // toolkit window has no background of its own, so mapping it draws nothing:
 // the first damage after the window is mapped is the program's first paint.
 //
-//   bench_startup [-n runs] program [bare_window]
+//   bench_startup [-n runs] program [yardstick]
+//
+// The yardstick is bare_window unless another is named: plain_opening (the
+// opening's content in plain Qt widgets) or a second build of the program.
+// It is started with the program's window size as its two arguments.
 //
 // Run it on a display of its own (DISPLAY=:98 with Xvfb, no other client).
 // The children inherit the environment, SDL_AUDIODRIVER included.
 #include <X11/Xlib.h>
 
 #include <dlfcn.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -99,8 +104,11 @@ Run measure(Display* display, const DamageApi& damage, int damageEvent, std::vec
     }
     bool mapped = false;
     while (run.firstPaintMs < 0 && nowMs() - start < 20000) {
+        // Asleep until the server writes: a watcher that polled would take
+        // processor time from the program it measures.
         if (!XPending(display)) {
-            usleep(100);
+            pollfd connection{ConnectionNumber(display), POLLIN, 0};
+            poll(&connection, 1, 100);
             continue;
         }
         XNextEvent(display, &event);
@@ -179,12 +187,14 @@ int main(int argc, char* argv[])
     const double p = median(programMs);
     const double b = median(bareMs);
     std::printf("janela %dx%d, %d execuções alternadas\n", probe.width, probe.height, runs);
-    std::printf("programa:      mediana %7.1f ms (mín %.1f, máx %.1f)\n", p,
-                *std::min_element(programMs.begin(), programMs.end()),
-                *std::max_element(programMs.begin(), programMs.end()));
-    std::printf("janela vazia:  mediana %7.1f ms (mín %.1f, máx %.1f)\n", b,
-                *std::min_element(bareMs.begin(), bareMs.end()), *std::max_element(bareMs.begin(), bareMs.end()));
-    std::printf("razão:         %.2f\n", b > 0 ? p / b : 0.0);
+    const auto linha = [](const std::string& quem, double mediana, const std::vector<double>& tempos) {
+        std::printf("%-24s mediana %7.1f ms (mín %.1f, máx %.1f)\n", (quem.substr(quem.rfind('/') + 1) + ":").c_str(),
+                    mediana, *std::min_element(tempos.begin(), tempos.end()),
+                    *std::max_element(tempos.begin(), tempos.end()));
+    };
+    linha(program, p, programMs);
+    linha(bare, b, bareMs);
+    std::printf("razão:                    %.2f\n", b > 0 ? p / b : 0.0);
     XCloseDisplay(display);
     return 0;
 }
