@@ -71,7 +71,9 @@ inicia
 sleep 3
 echo "abertura (30 s):             $(uso "$PROG" 30) % de um núcleo"
 comeca_prova
-sleep 3
+# The get-ready pause takes eight one-second ticks; from the eighth on, the
+# question waits for its answer with the background music playing.
+sleep 9
 echo "questão esperando (30 s):    $(uso "$PROG" 30) % de um núcleo"
 echo "  por thread, nos 20 s seguintes:"
 por_thread "$PROG" 20
