@@ -6,7 +6,6 @@
 #include "frmAbertura.h"
 #include "platform/Clock.h"
 #include "platform/Display.h"
-#include "platform/EarlyStart.h"
 #include "platform/Memory.h"
 #include "platform/MessageBox.h"
 #include "platform/Program.h"
@@ -29,14 +28,10 @@ int main(int argc, char* argv[])
     platform::explainMissingDisplay(QStringLiteral(
         "Tolvane: nenhuma tela gráfica foi encontrada. Abra o simulado numa sessão gráfica (com a variável "
         "DISPLAY ou WAYLAND_DISPLAY definida)."));
-    // What the opening screen needs first is prepared on other threads
-    // while the toolkit and the program start: the fonts and the first frame.
-    platform::EarlyStart inicio;
     // The screens are designed for 800 x 600: on a larger screen they grow to fill it.
     platform::scaleDesignToScreen(800, 600);
     QApplication app(argc, argv);
     platform::displayFound();
-    inicio.toolkitBuilt();
     QApplication::setApplicationName(QStringLiteral("Tolvane"));
     QGuiApplication::setDesktopFileName(QStringLiteral("br.tolvane.Tolvane"));
     platform::setMessageBoxTitle(QStringLiteral("TOLVANE"));
@@ -74,7 +69,6 @@ int main(int argc, char* argv[])
         return 1;
     }
     abertura().Me.Show();
-    inicio.finish();
 
     const int estado = app.exec();
     memoria.aguarda(3000);
